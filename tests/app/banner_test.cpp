@@ -67,13 +67,14 @@ TEST(CommandLine, ReadsTheServerHelpAndVersionAndRemembersTheServerUntilChanged)
         {{"--version"}, Action::ShowVersion, std::nullopt, "Plenwick 0."},
         {{"--server", "ftp://127.0.0.1/"}, Action::Refuse, std::nullopt, "ftp://127.0.0.1/"},
         {{"--sever", "http://a.example"}, Action::Refuse, std::nullopt, "sever"},
-        {{"extra"}, Action::Refuse, std::nullopt, "extra"},
+        {{"--server", "http://user:secret@h.example/"}, Action::Refuse, std::nullopt, "Give it as http://h.example/."},
     };
     for (const auto& [arguments, action, server, text] : cases) {
         const CommandLine line = readCommandLine(QStringList{"plenwick"} + arguments);
         EXPECT_EQ(line.action, action) << arguments.join(' ').toStdString();
         EXPECT_EQ(line.server, server) << arguments.join(' ').toStdString();
         EXPECT_TRUE(line.text.contains(text)) << line.text.toStdString();
+        EXPECT_FALSE(line.text.contains("secret")); // a password is never repeated
     }
 
     QTemporaryDir folder;

@@ -7,14 +7,6 @@
 
 namespace plenwick::testing_support {
 
-TEST(Settings, AServerWithAPasswordIsRefusedUnrepeated)
-{
-    const CommandLine line = readCommandLine({"plenwick", "--server", "http://user:secret@host.example/"});
-    EXPECT_EQ(line.action, CommandLine::Action::Refuse);
-    EXPECT_TRUE(line.text.contains("Give it as http://host.example/.")) << line.text.toStdString();
-    EXPECT_FALSE(line.text.contains("secret"));
-}
-
 TEST(Settings, TheFileIsThePersonsAloneAndReadOnlyWhenItIsSmall)
 {
     const QByteArray big = "[General]\nserver=http://b.example\n" + QByteArray(1 << 20, ';');
